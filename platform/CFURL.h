@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/FSRef.h"
+#include "platform/NSURL.h"
+
+// CoreFoundation's view of file URLs: the same objects. No argument may be null. A function that
+// creates a URL answers null when memory runs out.
+
+enum CFURLPathStyle { kCFURLPOSIXPathStyle = 0 };
+
+// Null too if FSRefFromPath did not fill `ref`.
+NSURL* CFURLCreateFromFSRef(const FSRef* ref);
+
+NSURL* CFURLCreateCopyAppendingPathComponent(const NSURL* url, const NSString* component,
+                                             bool isDirectory);
+
+// Null if the file system could have no such path.
+NSString* CFURLCopyFileSystemPath(const NSURL* url, CFURLPathStyle);
