@@ -15,19 +15,17 @@ TEST(LoaderOutOfMemory, RaisesAPlatformExceptionRatherThanLoseAField) {
   const auto file = folder.write("receipt", builder::container(builder::samplePayload(12)));
   inFreshProcess([&] {
     const Ref<NSString> path = NSString::initWithFileSystemRepresentation(file.native());
-    for (int allowed = 0;; ++allowed) {
+    const int allocations = failEachAllocation([&](const AllocationFailure& failure) {
       const AutoreleasePool pool;
-      const AllocationFailure failure(allowed);
       try {
         EXPECT_EQ(AppReceipt_ZRQ::bundleReceipt(), nullptr);
         EXPECT_NE(AppReceipt_ZRQ::bundleReceiptForFile(path.get())->creationDate(), nullptr);
         EXPECT_FALSE(failure.happened());
-        EXPECT_GT(allowed, 100);
-        return;
       } catch (const NSException&) {
-        ASSERT_TRUE(failure.happened());
+        EXPECT_TRUE(failure.happened());
       }
-    }
+    });
+    EXPECT_GT(allocations, 100);
   });
 }
 

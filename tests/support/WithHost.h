@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+
+using HostTest = std::function<void(standin::Host&)>;
+using Names = std::vector<std::string>;
+
+// Runs `test` in a fresh process with a new host and an open pool. A host reference that leaks or
+// is released too often fails the test, and so does a host exception that it does not expect.
+void withHost(const standin::Settings& settings, const HostTest& test);
+
+// The class and message of the host exception that `call` meets, or "nothing". The call must have
+// returned its empty result with it.
+std::string raisedBy(const std::function<void()>& call);
+
+// An interception that throws `error` on the first `times` calls.
+template <class Error>
+std::function<void()> throwing(Error error, int times = 1) {
+  return [=]() mutable {
+    if (times-- > 0) throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): any kind
+  };
+}
