@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -76,7 +76,7 @@ class Heap {
 
   [[noreturn]] void failOnBadHandle();
 
-  std::map<const void*, Entry> _live;
+  std::unordered_map<const void*, Entry> _live;
   std::vector<std::string> _faults;
 };
 

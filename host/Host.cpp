@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include <dlfcn.h>
+
 #include "host/Services.h"
 
 namespace standin {
@@ -19,6 +21,13 @@ Host& Host::current() { return *theHost; }
 void* Host::resolve(const char* name) {
   const Turn turn(Turn::host);
   return current()._services.resolve(name);
+}
+
+void Host::loadPlugin(const char* path) {
+  void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+  void* entry = module ? dlsym(module, "REALPluginMain") : nullptr;
+  if (!entry) throw std::runtime_error(dlerror());
+  call([entry] { reinterpret_cast<void (*)(HostResolver)>(entry)(resolve); });
 }
 
 void Host::registerClass(HostClassRecord& record) {

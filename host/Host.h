@@ -18,6 +18,8 @@ namespace standin {
 struct Settings {
   double version = 2024.0;
   bool isBuiltApplication = true;
+  // Whether "PluginNewInstance" also runs the class's "Constructor" method. Hosts differ.
+  bool runsConstructorMethodItself = false;
 };
 
 // A host exception, as the host's program meets it. what() gives its class and message.
@@ -41,6 +43,9 @@ class Host {
 
   // The resolver that a plug-in is given.
   static void* resolve(const char* name);
+
+  // Loads a module for good and calls its entry point. Throws if it cannot.
+  void loadPlugin(const char* path);
 
   const Settings& settings() const { return _settings; }
   ServiceTable& services() { return _services; }
@@ -73,6 +78,8 @@ class Host {
   // The record outlives the host. The types in its declarations need not be known yet.
   void registerClass(HostClassRecord& record);
   const std::vector<const HostClassRecord*>& pluginClasses() const { return _pluginClasses; }
+
+  void defineExceptionClass(std::string name) { _exceptionClasses.insert(std::move(name)); }
 
   // Nil for a class that the host does not know.
   Reference newInstance(const std::string& className);

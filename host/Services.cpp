@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/Host.h"
+#include "host/Program.h"
 #include "host/Transcode.h"
 #include "platform/FSRef.h"
 
@@ -31,7 +32,12 @@ void registerClass(HostClassRecord* record) { host().registerClass(*record); }
 // Objects.
 
 REALobjectStruct* newInstance(const char* className) {
-  return host().newInstance(className).detach();
+  Reference object = host().newInstance(className);
+  if (host().settings().runsConstructorMethodItself && object &&
+      dynamic_cast<Instance*>(&object.as<Object>())) {
+    runConstructorMethod(object);
+  }
+  return object.detach();
 }
 
 void lockObject(REALobjectStruct* object) { heap().lock(object); }
