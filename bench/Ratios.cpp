@@ -53,12 +53,11 @@ void Ratios::measureAndPrint() const {
 
   Medians medians;
   benchmark::RunSpecifiedBenchmarks(&medians);
-  benchmark::Shutdown();
+  benchmark::ClearRegisteredBenchmarks();
 
-  std::printf("%7s %10s %12s\n", "ratio", "time", "baseline");
   for (const std::string& name : _names) {
     const double time = medians.milliseconds.at(name);
     const double baseline = medians.milliseconds.at(baselineOf(name));
-    std::printf("%7.2f %7.3f ms %9.3f ms  %s\n", time / baseline, time, baseline, name.c_str());
+    std::printf("%s: %.2f (%.3f ms / %.3f ms)\n", name.c_str(), time / baseline, time, baseline);
   }
 }
