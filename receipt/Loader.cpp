@@ -8,6 +8,7 @@
 #include "platform/NSBundle.h"
 #include "platform/NSFileManager.h"
 #include "receipt/OpenSSLErrorScope.h"
+#include "receipt/SetAsideErrors.h"
 #include "receipt/myAppReceipt.h"
 
 namespace {
@@ -23,6 +24,7 @@ using Container = std::unique_ptr<PKCS7, Closer>;
 Container readContainer(const char* path) {
   const File file(std::fopen(path, "rb"));
   if (!file) return nullptr;
+  const SetAsideErrors hostsErrors;  // A failed read raises errors for every level of nesting.
   const OpenSSLErrorScope errors;
   return Container(d2i_PKCS7_fp(file.get(), nullptr));
 }

@@ -3,8 +3,9 @@
 #include <openssl/err.h>
 
 // Keeps our failures off the thread's OpenSSL error queue, which the host application may be using:
-// what arises while the scope is open is taken off again, and what was there before stays. Scopes
-// nest. Opening one costs several times as much as reading a header, so one serves many reads.
+// what arises while the scope is open is taken off again, and what was there before stays as long
+// as the queue has room for both. Scopes nest. Opening one costs several times as much as reading a
+// header, so one serves many reads.
 class OpenSSLErrorScope {
  public:
   OpenSSLErrorScope() noexcept { ERR_set_mark(); }

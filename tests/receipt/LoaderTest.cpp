@@ -111,7 +111,7 @@ TEST_F(Loader, LeavesOpenSSLsErrorQueueAsItFoundIt) {
   const Bytes streamed = signedContainer(samplePayload(1), Lengths::indefinite);
   const Bytes files[] = {
       container(octets({0x31, 0x84, 0x7F, 0, 0, 0}) + badHeaders),
-      signedData(integer(1)),
+      signedData(signedData(signedData(signedData(signedData(integer(1)))))),  // Floods it at once.
       streamed,
       streamed.substr(0, streamed.size() / 2),
       "",
@@ -123,9 +123,11 @@ TEST_F(Loader, LeavesOpenSSLsErrorQueueAsItFoundIt) {
 
     ERR_raise(ERR_LIB_USER, 1);
     ERR_set_mark();
-    ERR_raise(ERR_LIB_USER, 2);
+    ERR_raise_data(ERR_LIB_USER, 2, "detail");
     load(path);
-    EXPECT_EQ(ERR_GET_REASON(ERR_peek_last_error()), 2);
+    const char* detail = nullptr;
+    EXPECT_EQ(ERR_GET_REASON(ERR_peek_last_error_data(&detail, nullptr)), 2);
+    EXPECT_STREQ(detail, "detail");
     ERR_pop_to_mark();
     EXPECT_EQ(ERR_GET_REASON(ERR_get_error()), 1);
     EXPECT_EQ(ERR_get_error(), 0U);
