@@ -1,5 +1,6 @@
 #include "frame/RaiseException.h"
 
+#include <atomic>
 #include <string_view>
 
 #include "frame/HostRef.h"
@@ -21,7 +22,9 @@ class Nesting {
 
  private:
   static constexpr int kLimit = 3;
-  static inline thread_local int depth = 0;
+  // Not thread_local: in a loaded module that is allocated at first use, on pain of abort, and we
+  // may be here because memory has run out.
+  static inline std::atomic<int> depth = 0;
 };
 
 REALstringStruct* buildMessage(const char* message) {

@@ -52,26 +52,24 @@ class PoolStack {
   Page* _top = nullptr;  // The last page, if it belongs to the innermost pool.
 };
 
-// Null until the thread first autoreleases.
-constinit thread_local PoolStack* threadPools = nullptr;
-
-void endOfThread(void*) {
-  threadPools->drain(0);
-  delete std::exchange(threadPools, nullptr);
+void endOfThread(void* pools) {
+  const std::unique_ptr<PoolStack> ending(static_cast<PoolStack*>(pools));
+  ending->drain(0);
 }
 
-// The destructor of a key runs after those of all thread_local objects, which may still
-// autorelease, and once more if another key's destructor does.
-pthread_key_t makeEndOfThreadKey() {
-  pthread_key_t key{};
-  if (pthread_key_create(&key, endOfThread) != 0) raiseOutOfMemory();
-  return key;
+// A key rather than a thread_local. Its destructor runs after those of all thread_local objects,
+// and again if anything autoreleases meanwhile; and reading it never allocates.
+pthread_key_t poolsKey;
+const bool hasPoolsKey = pthread_key_create(&poolsKey, endOfThread) == 0;
+
+// Null until the thread first autoreleases.
+PoolStack* threadPools() {
+  return hasPoolsKey ? static_cast<PoolStack*>(pthread_getspecific(poolsKey)) : nullptr;
 }
 
 PoolStack* makeThreadPools() {
-  static const pthread_key_t key = makeEndOfThreadKey();
   auto pools = std::make_unique<PoolStack>();
-  if (pthread_setspecific(key, pools.get()) != 0) raiseOutOfMemory();
+  if (!hasPoolsKey || pthread_setspecific(poolsKey, pools.get()) != 0) raiseOutOfMemory();
   return pools.release();
 }
 
@@ -80,17 +78,18 @@ PoolStack* makeThreadPools() {
 void NSObject::autorelease() {
   Ref<NSObject> reference(this);
   raiseIfOutOfMemory([&] {
-    if (!threadPools) threadPools = makeThreadPools();
-    threadPools->add(std::move(reference));
+    PoolStack* pools = threadPools();
+    (pools ? pools : makeThreadPools())->add(std::move(reference));
   });
 }
 
 // A token is the pool's first page plus one, so that none is null.
 void* AutoreleasePoolPush() {
-  const std::uintptr_t firstPage = threadPools ? threadPools->open() : 0;
+  PoolStack* pools = threadPools();
+  const std::uintptr_t firstPage = pools ? pools->open() : 0;
   return reinterpret_cast<void*>(firstPage + 1);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void AutoreleasePoolPop(void* token) {
-  if (threadPools) threadPools->drain(reinterpret_cast<std::uintptr_t>(token) - 1);
+  if (PoolStack* pools = threadPools()) pools->drain(reinterpret_cast<std::uintptr_t>(token) - 1);
 }

@@ -66,7 +66,7 @@ TEST(Pool, BelongsToItsThreadAndWithoutOneObjectsLastUntilTheThreadEnds) {
   int ended = 0;
   const AutoreleasePool poolOfThisThread;
   std::thread([&] {
-    countedBy(ended).autorelease();
+    Witness::make([&] { countedBy(ended).autorelease(); }).autorelease();
     { const AutoreleasePool openedLater; }
     EXPECT_EQ(ended, 0);
   }).join();
