@@ -25,8 +25,9 @@ Bytes transaction(int number) { return text(std::to_string(kFirstTransaction + n
 // The store fills in many attributes that have no published meaning.
 Bytes undocumentedAttributes() {
   Bytes attributes;
-  for (const int type : {1709, 1714, 1715, 1716, 1717, 1718})
+  for (const int type : {1709, 1714, 1715, 1716, 1717, 1718}) {
     attributes += attribute(type, text(""));
+  }
   for (const int type : {1707, 1710, 1713, 1719, 1722}) attributes += attribute(type, integer(0));
   return attributes;
 }

@@ -37,5 +37,5 @@ NSURL* CreateCFURLfromFolderItem(REALfolderItemStruct* item) {
   if (!folder) return nullptr;
   const Ref<NSString> leaf = pathComponent(name);
   if (!leaf) return nullptr;
-  return CFURLCreateCopyAppendingPathComponent(folder.get(), leaf.get(), /*isDirectory=*/false);
+  return CFURLCreateCopyAppendingPathComponent(folder.get(), leaf.get());
 }

@@ -38,8 +38,9 @@ void Heap::failOnBadHandle() {
 
 std::vector<std::string> Heap::faultsAndLeaks() const {
   std::vector<std::string> report = _faults;
-  for (const auto& [handle, entry] : _live)
+  for (const auto& [handle, entry] : _live) {
     report.push_back("leaked a " + entry.object->className());
+  }
   return report;
 }
 

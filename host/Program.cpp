@@ -75,8 +75,9 @@ Reference getProperty(const Reference& instance, std::string_view property) {
       find(std::span(owner.properties, owner.propertyCount), property);
   const std::string_view type = record.typeName;
   if (type == "Integer") return call<std::int64_t>(record.getter, instance.handle(), kMeaningless);
-  if (type == "String")
+  if (type == "String") {
     return call<REALstringStruct*>(record.getter, instance.handle(), kMeaningless);
+  }
   return call<Handle>(record.getter, instance.handle(), kMeaningless);
 }
 

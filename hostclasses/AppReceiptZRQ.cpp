@@ -56,8 +56,9 @@ void insertPurchases(const AppReceipt_ZRQ::PurchaseList& purchases, REALarrayStr
   int64_t index = 0;
   for (const Ref<AppReceiptIAP_ZRQ>& purchase : purchases) {
     ObjectRef wrapped(WrapModelObject(purchase.get(), AppReceiptIAPClass.name, AppReceiptIAPClass));
-    if (const auto insert = services::objectArrayInsertProc(array))
+    if (const auto insert = services::objectArrayInsertProc(array)) {
       insert(array, index, wrapped.get());
+    }
     wrapped.unlock();
     ++index;
   }

@@ -17,13 +17,11 @@ NSURL* CFURLCreateFromFSRef(const FSRef* ref) {
   return path ? nullIfOutOfMemory([=] { return createURL(path); }) : nullptr;
 }
 
-NSURL* CFURLCreateCopyAppendingPathComponent(const NSURL* url, const NSString* component,
-                                             bool isDirectory) {
+NSURL* CFURLCreateCopyAppendingPathComponent(const NSURL* url, const NSString* component) {
   return nullIfOutOfMemory([=] {
     std::string path(url->path()->contents());
     if (!path.ends_with('/')) path += '/';
     path += component->contents();
-    if (isDirectory) path += '/';
     return createURL(path);
   });
 }

@@ -11,8 +11,8 @@ enum CFURLPathStyle { kCFURLPOSIXPathStyle = 0 };
 // Null too if FSRefFromPath did not fill `ref`.
 NSURL* CFURLCreateFromFSRef(const FSRef* ref);
 
-NSURL* CFURLCreateCopyAppendingPathComponent(const NSURL* url, const NSString* component,
-                                             bool isDirectory);
+// `component` names a file, not a folder: no separator follows it.
+NSURL* CFURLCreateCopyAppendingPathComponent(const NSURL* url, const NSString* component);
 
 // Null if the file system could have no such path.
 NSString* CFURLCopyFileSystemPath(const NSURL* url, CFURLPathStyle);

@@ -1,6 +1,6 @@
 #include "platform/NSFileManager.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 const NSFileManager* NSFileManager::defaultManager() {
   static constexpr NSFileManager manager;
@@ -8,10 +8,7 @@ const NSFileManager* NSFileManager::defaultManager() {
 }
 
 // NOLINTNEXTLINE(readability-convert-member-functions-to-static): Foundation's shape
-bool NSFileManager::fileExistsAtPath(const NSString* path, bool* isDirectory) const {
+bool NSFileManager::fileExistsAtPath(const NSString* path) const {
   const char* name = path ? path->fileSystemRepresentation() : nullptr;
-  struct stat status {};
-  if (!name || stat(name, &status) != 0) return false;
-  if (isDirectory) *isDirectory = S_ISDIR(status.st_mode);
-  return true;
+  return name && access(name, F_OK) == 0;
 }

@@ -8,6 +8,6 @@ class NSFileManager {
   // It lives as long as the process.
   static const NSFileManager* defaultManager();
 
-  // Whether a file or a folder is at `path`, following links. Either argument may be null.
-  bool fileExistsAtPath(const NSString* path, bool* isDirectory) const;
+  // Whether a file or a folder is at `path`, following links. False for a null path.
+  bool fileExistsAtPath(const NSString* path) const;
 };

@@ -45,7 +45,7 @@ AppReceipt_ZRQ* AppReceipt_ZRQ::bundleReceipt() {
 }
 
 AppReceipt_ZRQ* AppReceipt_ZRQ::bundleReceiptForFile(const NSString* path) {
-  if (!NSFileManager::defaultManager()->fileExistsAtPath(path, nullptr)) return nullptr;
+  if (!NSFileManager::defaultManager()->fileExistsAtPath(path)) return nullptr;
   const NSData* payload = dataFromPCKS7Path(path);
   if (!payload) return nullptr;
   // Into the pool ahead of its values, so that the drain frees them all in one sweep.
