@@ -141,6 +141,18 @@ TEST(NSDataRB, MakesALargeBlockOnAnOldHostWithoutAnExceptionHandler) {
   });
 }
 
+TEST(NSDataRB, RefusesALargeBlockThatAnOldHostMadeTooSmall) {
+  withFrame(2016.99, [](Host& host) {
+    host.services().replace("REALLoadObjectMethod", [](REALobjectStruct*, const char*) {
+      return reinterpret_cast<void*>(+[](REALobjectStruct* block, std::int64_t) {
+        Host::current().heap().get<MemoryBlock>(block).allocate(1);
+      });
+    });
+    const LargeData data(kLarge);
+    EXPECT_EQ(raisedBy([&] { convert(host, &data); }), outOfMemory(kLarge));
+  });
+}
+
 TEST(NSDataRB, AsksForTheBlockConstructorOnceEvenIfThereIsNone) {
   withFrame([](Host& host) {
     const LargeData data(kLarge);

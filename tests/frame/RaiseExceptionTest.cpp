@@ -33,6 +33,16 @@ TEST(RaiseException, MakesDoWithAnUnknownClassOrWithoutAMessage) {
   });
 }
 
+TEST(RaiseException, PassesOnWhatAReleaseThrows) {
+  withFrame([](Host& host) {
+    host.services().replace("REALUnlockObject", unlockingAndThrowing<REALobjectStruct>(1));
+    EXPECT_THROW(RaiseException("NilObjectException", "why"), int);
+    host.services().replace("REALUnlockString", unlockingAndThrowing<REALstringStruct>(2));
+    EXPECT_THROW(RaiseException("NilObjectException", "why"), int);
+    EXPECT_TRUE(host.takePendingException());
+  });
+}
+
 TEST(RaiseException, SkipsTheStepOfAMissingService) {
   const struct {
     const char* missing;

@@ -176,11 +176,7 @@ TEST(FailureMapping, ReleasesWhatWasBuiltWhicheverCallThrows) {
     host.services().intercept("REALSetStringEncoding", throwing(error));
     EXPECT_EQ(raisedBy([&] { build(host, "abc", kUTF8); }), "RuntimeException: why");
 
-    const std::function<void()> afterwards = throwing(error);
-    host.services().replace("REALUnlockString", [&](REALstringStruct* string) {
-      host.heap().unlock(string);
-      afterwards();
-    });
+    host.services().replace("REALUnlockString", unlockingAndThrowing<REALstringStruct>(error));
     EXPECT_EQ(raisedBy([&] { buildWide(host, kUTF16); }), "RuntimeException: why");
   });
 }

@@ -38,7 +38,7 @@ TEST(PluginOutOfMemory, IsReportedAndLeavesNothingBehindWhicheverAllocationFails
       // Made once and kept: the folder's FSRef, which only a failure asks for, and the map.
       receiptForFile(folder.path());
       identityMapSize();
-      // The buffer for a long text is the one allocation whose failure raises nothing.
+      // Without a buffer for it, a long text reads as empty and nothing is raised.
       std::string withoutLongText = complete;
       withoutLongText.erase(complete.find(' ' + longText), 1 + longText.size());
 

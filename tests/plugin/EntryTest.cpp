@@ -89,6 +89,14 @@ method Constructor [132]
   });
 }
 
+TEST(Entry, DeclaresExceptionsWithTheFunctionOfBundleReceipt) {
+  withHost({}, [](Host& host) {
+    host.loadPlugin(PLUGIN_PATH);
+    const HostMethodRecord* shared = host.pluginClasses().at(0)->sharedMethods;
+    EXPECT_EQ(shared[2].function, shared[1].function);
+  });
+}
+
 TEST(Entry, ChoosesTheRecordVersionByTheHostsVersion) {
   const struct {
     double host;

@@ -87,17 +87,21 @@ TEST(SetUp, RunsAtTheFirstConstructionOrLoadAndIgnoresALaterCompanion) {
 }
 
 TEST(SetUp, IsUnguardedAndRunsOnceEvenIfTheCompanionCallsBackAndThrows) {
-  withPlugin([](Host&) {
-    static int preparations = 0;
-    NSException::addClassMethod(PrepareNSExceptionZRQ, [] {
-      ++preparations;
-      construct("AppReceiptZRQ");
-      throw NSException("not prepared");
+  const std::function<void()> loads[] = {[] { callShared("AppReceiptZRQ", "bundleReceipt"); },
+                                         [] { receiptForFile("/"); }};
+  for (const auto& load : loads) {
+    withPlugin([&](Host&) {
+      static int preparations = 0;
+      NSException::addClassMethod(PrepareNSExceptionZRQ, [] {
+        ++preparations;
+        construct("AppReceiptZRQ");
+        throw NSException("not prepared");
+      });
+      EXPECT_THROW(load(), NSException);
+      EXPECT_TRUE(purchasesKeepTheirIdentity());
+      EXPECT_EQ(preparations, 1);
     });
-    EXPECT_THROW(callShared("AppReceiptZRQ", "bundleReceipt"), NSException);
-    EXPECT_TRUE(purchasesKeepTheirIdentity());
-    EXPECT_EQ(preparations, 1);
-  });
+  }
 }
 
 }  // namespace

@@ -49,11 +49,22 @@ TEST(PlatformException, IsTheOnlyKindThatIsCaught) {
   });
 }
 
+TEST(PlatformException, PassesIfItIsRaisedDuringTheConversion) {
+  withPlugin([](Host& host) {
+    host.services().replace("REALUnlockObject",
+                            unlockingAndThrowing<REALobjectStruct>(NSException("second")));
+    EXPECT_THROW(raisedByGetterThatMeets(host, NSException("first")), NSException);
+    EXPECT_EQ(host.takePendingException().text(), "NSExceptionZRQ: first");
+  });
+}
+
 TEST(PlatformException, LeavesThePurchasesInsertedSoFar) {
   withPlugin([](Host& host) {
     const Reference receipt = receiptWith(samplePayload(4));
-    host.services().intercept("PluginObjectArrayInsertProc", [calls = 0]() mutable {
-      if (++calls == 3) throw NSException("why");
+    host.services().intercept("PluginObjectArrayInsertProc", [&, calls = 0]() mutable {
+      if (++calls < 2) return;
+      host.services().replace("REALUnlockObject",
+                              unlockingAndThrowing<REALobjectStruct>(NSException("why")));
     });
     try {
       purchasesOf(receipt);

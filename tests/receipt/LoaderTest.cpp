@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <openssl/err.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <latch>
 #include <thread>
@@ -101,6 +102,15 @@ TEST_F(Loader, OpensExactlyTheFileThatThePathNames) {
   const NSString* cutShort = stringWith(write(file).native() + '\0' + ".txt");
   EXPECT_EQ(AppReceipt_ZRQ::bundleReceiptForFile(cutShort), nullptr);
   EXPECT_EQ(AppReceipt_ZRQ::dataFromPCKS7Path(cutShort), nullptr);
+}
+
+TEST_F(Loader, StandardisesThePathToOpenItButNotToSeeWhetherItExists) {
+  write(container("abc"));
+  inFreshProcess([&] {
+    setenv("HOME", folder.path().c_str(), 1);
+    EXPECT_EQ(valueOf(AppReceipt_ZRQ::dataFromPCKS7Path(stringWith("~/receipt"))), "abc");
+    EXPECT_EQ(load("~/receipt"), nullptr);
+  });
 }
 
 TEST_F(Loader, LeavesOpenSSLsErrorQueueAsItFoundIt) {

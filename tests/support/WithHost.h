@@ -24,3 +24,12 @@ std::function<void()> throwing(Error error, int times = 1) {
     if (times-- > 0) throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): any kind
   };
 }
+
+// A replacement for an unlock service that does its work and then, the first time, throws `error`.
+template <class Handle, class Error>
+auto unlockingAndThrowing(Error error) {
+  return [afterwards = throwing(error)](Handle* handle) {
+    standin::Host::current().heap().unlock(handle);
+    afterwards();
+  };
+}
