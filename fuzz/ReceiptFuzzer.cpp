@@ -1,5 +1,5 @@
 // Feeds each input to the decoder as a payload and to the loader as a file. Besides what the
-// sanitizers find, an error left on OpenSSL's queue is a failure.
+// sanitizers find, any change to OpenSSL's error queue is a failure.
 
 #include <openssl/err.h>
 #include <sys/mman.h>
@@ -28,10 +28,14 @@ Ref<NSString> pathOfFileWith(const std::uint8_t* bytes, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  if (size % 2) ERR_raise(ERR_LIB_USER, 1);
+  const unsigned long hostsError = ERR_peek_error();
+
   const AutoreleasePool pool;
   const NSData* payload = NSData::dataWithBytes(bytes, size);
   require(alloc<AppReceipt_ZRQ>()->initWithASN1Data(payload)->inAppPurchases() != nullptr);
   AppReceipt_ZRQ::bundleReceiptForFile(pathOfFileWith(bytes, size).get());
-  require(ERR_peek_error() == 0);
+
+  require(ERR_get_error() == hostsError && ERR_peek_error() == 0);
   return 0;
 }
