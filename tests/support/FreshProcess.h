@@ -2,6 +2,6 @@
 
 #include <functional>
 
-// Runs `body` in a child process, whose failures, crashes and leaks fail the current test. Tests
-// touch process-wide state only in here, so each finds it fresh however the suite is started.
+// Runs `body` in a child process, whose failures, crashes and leaks fail the current test. The
+// child inherits what earlier tests in this process have set up: under ctest, nothing.
 void inFreshProcess(const std::function<void()>& body);
