@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/Host.h"
@@ -17,11 +18,12 @@ void withHost(const standin::Settings& settings, const HostTest& test);
 // returned its empty result with it.
 std::string raisedBy(const std::function<void()>& call);
 
-// An interception that throws `error` on the first `times` calls.
+// An interception that throws `error` the first time it runs.
 template <class Error>
-std::function<void()> throwing(Error error, int times = 1) {
-  return [=]() mutable {
-    if (times-- > 0) throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): any kind
+std::function<void()> throwing(Error error) {
+  return [error, thrown = false]() mutable {
+    if (std::exchange(thrown, true)) return;
+    throw error;  // NOLINT(misc-throw-by-value-catch-by-reference): any kind
   };
 }
 
